@@ -46,7 +46,7 @@ void paintNotice(QPainter& p) {
 void paintRibbon(QPainter& p) {
     // A ribbon twisting about a wavy centre line: one face blue, the other
     // green, with black edges; its width follows the cosine of the twist.
-    const QColor blue(20, 60, 230);
+    const QColor blue(0, 60, 255);
     const QColor green(0, 170, 60);
     constexpr double step = 0.5;
     for (double y = -2; y < 300; y += step) {
@@ -55,7 +55,8 @@ void paintRibbon(QPainter& p) {
             const double half = 24 * std::cos(t / 23.0);
             return centre + side * half;
         };
-        const double y1 = y + step;
+        // Each strip overlaps the next so no red shows through the seams.
+        const double y1 = y + 2 * step;
         QPainterPath quad;
         quad.moveTo(edge(y, -1), y);
         quad.lineTo(edge(y, 1), y);
@@ -89,10 +90,10 @@ void paintRibbon(QPainter& p) {
         QColor colour;
     };
     const Star stars[] = {
-        {{14, 22}, 9, QColor(40, 90, 255)},   {{97, 48}, 10, palette::gold},
-        {{16, 98}, 8, QColor(0, 200, 70)},    {{99, 130}, 9, Qt::white},
-        {{12, 168}, 10, palette::gold},       {{98, 204}, 8, QColor(40, 90, 255)},
-        {{16, 246}, 9, Qt::white},            {{96, 280}, 10, QColor(0, 200, 70)},
+        {{14, 22}, 9, QColor(40, 90, 255)}, {{97, 48}, 10, palette::gold},
+        {{16, 98}, 8, QColor(0, 200, 70)},  {{99, 130}, 9, Qt::white},
+        {{12, 168}, 10, palette::gold},     {{98, 204}, 8, QColor(40, 90, 255)},
+        {{16, 246}, 9, Qt::white},          {{96, 280}, 10, QColor(0, 200, 70)},
     };
     for (const Star& s : stars) {
         const QPainterPath path = shapes::star(s.centre, s.size, s.size * 0.42);
@@ -103,7 +104,8 @@ void paintRibbon(QPainter& p) {
 
 void paintPoundSign(QPainter& p) {
     const QFont serif = shapes::font("Liberation Serif", 48, true, true);
-    const QPainterPath pound = shapes::textIn(QStringLiteral("\u00a3"), serif, QRectF(119, 36, 41, 34));
+    const QPainterPath pound =
+        shapes::textIn(QStringLiteral("\u00a3"), serif, QRectF(119, 36, 41, 34));
     p.fillPath(pound.translated(1, 1), QColor(0, 70, 0));
     p.fillPath(pound, palette::displayGreen);
 }

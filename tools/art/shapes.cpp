@@ -1,5 +1,6 @@
 #include "shapes.h"
 
+#include <QPainter>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,30 @@ QPainterPath star(QPointF centre, double outer, double inner) {
     }
     path.closeSubpath();
     return path;
+}
+
+QImage coverage(const QPainterPath& path, QSize size) {
+    QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(path, Qt::white);
+    return mask;
+}
+
+void blendMask(QImage& target, QPoint at, const QImage& mask, const QColor& colour) {
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x) {
+            const int a = qAlpha(mask.pixel(x, y));
+            if (a == 0)
+                continue;
+            const QRgb base = target.pixel(at.x() + x, at.y() + y);
+            auto channel = [a](int b, int o) { return (b * (255 - a) + o * a + 127) / 255; };
+            target.setPixel(at.x() + x, at.y() + y,
+                            qRgb(channel(qRed(base), colour.red()),
+                                 channel(qGreen(base), colour.green()),
+                                 channel(qBlue(base), colour.blue())));
+        }
 }
 
 } // namespace shapes

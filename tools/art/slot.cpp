@@ -68,10 +68,12 @@ void paintCoinPlate(QPainter& p) {
     p.setPen(Qt::NoPen);
     const QColor lighter(255, 150, 150);
     const QFont bold = shapes::font("Liberation Sans", 12, true);
-    const QStringList coins = {QStringLiteral("\u00a32"), QStringLiteral("\u00a31"), "50p", "20p", "10p", "5p"};
+    const QStringList coins = {
+        QStringLiteral("\u00a32"), QStringLiteral("\u00a31"), "50p", "20p", "10p", "5p"};
     double top = plate.top() + 4;
     for (const QString& coin : coins) {
-        p.fillPath(shapes::textIn(coin, bold, QRectF(plate.left() + 3, top, plate.width() - 6, 9)), lighter);
+        p.fillPath(shapes::textIn(coin, bold, QRectF(plate.left() + 3, top, plate.width() - 6, 9)),
+                   lighter);
         top += 12;
     }
 }
