@@ -41,6 +41,12 @@ QPainterPath textFilling(const QString& text, const QFont& font, const QRectF& b
     return t.map(raw);
 }
 
+QPainterPath textCentred(const QString& text, const QFont& font, double centreX, double baseline) {
+    QPainterPath raw;
+    raw.addText(0, 0, font, text);
+    return raw.translated(centreX - raw.boundingRect().center().x(), baseline);
+}
+
 QPainterPath star(QPointF centre, double outer, double inner) {
     QPainterPath path;
     for (int i = 0; i < 10; ++i) {

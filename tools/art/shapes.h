@@ -17,6 +17,10 @@ QPainterPath textIn(const QString& text, const QFont& font, const QRectF& box);
 // The same, but stretched so that it fills `box` exactly.
 QPainterPath textFilling(const QString& text, const QFont& font, const QRectF& box);
 
+// The outline of `text` at the font's own size, centred on `centreX` with
+// its baseline at `baseline`.
+QPainterPath textCentred(const QString& text, const QFont& font, double centreX, double baseline);
+
 // A five-pointed star with its top point straight up.
 QPainterPath star(QPointF centre, double outer, double inner);
 
