@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct LampCase {
     const char* file;
     QRect place;
 };
+
+void PrintTo(const LampCase& c, std::ostream* os) {
+    *os << c.file;
+}
 
 class LampOverFace : public testing::TestWithParam<LampCase> {
   protected:

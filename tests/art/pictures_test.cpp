@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 
 namespace {
@@ -12,6 +14,10 @@ struct Sized {
     int width;
     int height;
 };
+
+void PrintTo(const Sized& c, std::ostream* os) {
+    *os << c.file;
+}
 
 class PictureSize : public testing::TestWithParam<Sized> {};
 
@@ -62,6 +68,10 @@ TEST(Balloon, IsTransparentAroundAndRedInTheMiddle) {
 struct ButtonSet {
     const char* name;
 };
+
+void PrintTo(const ButtonSet& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Buttons : public testing::TestWithParam<ButtonSet> {
   protected:

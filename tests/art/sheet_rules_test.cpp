@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 QImage filled(QRgb colour) {
@@ -35,6 +37,10 @@ struct ShadeCase {
     int symbolWeight;
     bool risesDownwards;
 };
+
+void PrintTo(const ShadeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Shading : public testing::TestWithParam<ShadeCase> {};
 

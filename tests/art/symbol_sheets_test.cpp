@@ -5,12 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Derived {
     const char* file;
     QImage (*make)(const QImage& normal);
 };
+
+void PrintTo(const Derived& c, std::ostream* os) {
+    *os << c.file;
+}
 
 QImage topperOf(const QImage& n) {
     return sheets::topper(n);
