@@ -77,11 +77,17 @@ void Machine::restore(const GameState& state, const Panel& panel) {
 
 // --- panel operations -------------------------------------------------------------------
 
-void Machine::holdson() { panel_.hold = {true, true, true}; }
+void Machine::holdson() {
+    panel_.hold = {true, true, true};
+}
 
-void Machine::holdsoff() { panel_.hold = {false, false, false}; }
+void Machine::holdsoff() {
+    panel_.hold = {false, false, false};
+}
 
-void Machine::nudgeson() { panel_.set_timer(TimerId::nudge_flash_on, true); }
+void Machine::nudgeson() {
+    panel_.set_timer(TimerId::nudge_flash_on, true);
+}
 
 void Machine::nudgesoff() {
     panel_.nudge_pic2 = {false, false, false};
@@ -302,7 +308,9 @@ void Machine::nudge_flash_on_Timer() {
 
 // --- coin slot ----------------------------------------------------------------------------
 
-void Machine::slot_MouseDown() { panel_.slot = SlotPicture::press; }
+void Machine::slot_MouseDown() {
+    panel_.slot = SlotPicture::press;
+}
 
 void Machine::slot_MouseUp() {
     panel_.slot = SlotPicture::release;

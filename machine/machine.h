@@ -9,7 +9,7 @@ namespace zestoria {
 // The whole game of the window: its state, its panel and every rule, as plain data and
 // functions. The window turns each click and tick into exactly one call here.
 class Machine {
-public:
+  public:
     explicit Machine(RandomSource& random) : random_(&random) {}
 
     const GameState& state() const { return state_; }
@@ -45,7 +45,7 @@ public:
     void nudgesoff();
     void screenstats();
 
-private:
+  private:
     void hold_Click(int reel);
     void draw_reel(int valu, int reel__num, bool blurred);
     void step_reel(int reel, int reellength);

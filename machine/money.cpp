@@ -9,7 +9,7 @@ std::string money_text(double amount) {
     if (!(amount > 0.0))
         return "00.00";
     char text[400];
-    if (amount >= 1e15) {  // far beyond any reachable bank; keeps the integer maths below safe
+    if (amount >= 1e15) { // far beyond any reachable bank; keeps the integer maths below safe
         std::snprintf(text, sizeof text, "%.2f", amount);
         return text;
     }

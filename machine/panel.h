@@ -26,10 +26,14 @@ inline constexpr std::array<TimerId, 4> kAllTimers = {TimerId::spin, TimerId::wi
 // Stored intervals; how fast a timer really ticks is the platform's business.
 inline constexpr int timer_interval_ms(TimerId id) {
     switch (id) {
-    case TimerId::spin: return 1;
-    case TimerId::winflash: return 10;
-    case TimerId::nudge_flash_on: return 100;
-    case TimerId::slot_end: return 100;
+    case TimerId::spin:
+        return 1;
+    case TimerId::winflash:
+        return 10;
+    case TimerId::nudge_flash_on:
+        return 100;
+    case TimerId::slot_end:
+        return 100;
     }
     return 0;
 }
@@ -39,13 +43,13 @@ inline constexpr int timer_interval_ms(TimerId id) {
 struct Panel {
     bool Start = true;
     bool cancel = true;
-    std::array<bool, 3> hold = {true, true, true};         // hold01..hold03
-    std::array<bool, 3> nudge_pic2 = {true, true, false};  // shown, by index 0..2
+    std::array<bool, 3> hold = {true, true, true};        // hold01..hold03
+    std::array<bool, 3> nudge_pic2 = {true, true, false}; // shown, by index 0..2
     bool nudge_now_pic = false;
     std::string stats = "00.00";
     std::string goes = "50";
-    std::array<std::array<ReelCell, 3>, 3> reels{};  // [reel 0..2][row]
-    std::array<bool, 4> timers = {false, false, false, false};  // by TimerId
+    std::array<std::array<ReelCell, 3>, 3> reels{};            // [reel 0..2][row]
+    std::array<bool, 4> timers = {false, false, false, false}; // by TimerId
     SlotPicture slot = SlotPicture::rest;
 
     bool timer(TimerId id) const { return timers[static_cast<int>(id)]; }

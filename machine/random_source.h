@@ -7,7 +7,7 @@ namespace zestoria {
 
 // Where every draw of the game comes from: numbers from 0 up to, never including, 1.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual double next() = 0;
 };
@@ -17,14 +17,14 @@ int draw(RandomSource& source, int n);
 
 // The game's generator, seeded once from the time of day.
 class TimeOfDayRandom final : public RandomSource {
-public:
+  public:
     explicit TimeOfDayRandom(float seconds_since_midnight);
     double next() override;
 
     // 53 random bits to [0, 1): the largest input gives the largest double below 1.
     static double unit_from_bits(std::uint64_t bits53);
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

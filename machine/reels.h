@@ -16,6 +16,8 @@ Neighbours neighbours(int valu, int reellength);
 int symbol_at(const std::string& strip, int p);
 
 // One step or nudge down the strip: p to p - 1, and 1 round to the last position.
-inline int step_down(int p, int reellength) { return p == 1 ? reellength : p - 1; }
+inline int step_down(int p, int reellength) {
+    return p == 1 ? reellength : p - 1;
+}
 
 } // namespace zestoria
