@@ -83,7 +83,6 @@ QByteArray value_text(const QJsonValue& value) {
     }
     default:
         return "null"; // no save holds other kinds
-        return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
     }
 }
 
