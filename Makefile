@@ -55,5 +55,11 @@ install: build
 uninstall:
 	xargs -r rm -f < $(BUILD)/install_manifest.txt
 
+# Every test but the real-window ones again, with address and undefined-behaviour checks.
+sanitize: deps
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZESTORIA_SANITIZE=ON
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $(JOBS) -LE realwindow
+
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

@@ -30,16 +30,24 @@ QImage balloonIcon(int size) {
 
     const QRectF body(6, 1, 20, 23.5);
     QRadialGradient shade(QPointF(16, 11), 13, QPointF(20, 6.5));
-    shade.setColorAt(0, QColor(255, 110, 110));
-    shade.setColorAt(0.25, QColor(255, 20, 20));
-    shade.setColorAt(0.75, QColor(180, 0, 0));
-    shade.setColorAt(1, QColor(120, 0, 0));
+    shade.setColorAt(0, QColor(255, 90, 90));
+    shade.setColorAt(0.18, QColor(250, 20, 20));
+    shade.setColorAt(0.55, QColor(170, 0, 0));
+    shade.setColorAt(1, QColor(105, 0, 0));
+    // The body narrows a little towards the knot.
+    QPainterPath balloon;
+    balloon.addEllipse(body);
+    QPainterPath neck;
+    neck.moveTo(12.5, 21);
+    neck.quadTo(16, 25.5, 19.5, 21);
+    neck.closeSubpath();
+    balloon = balloon.united(neck);
     p.setBrush(shade);
-    p.drawEllipse(body);
+    p.drawPath(balloon);
 
     // Grey rim along the left side.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(grey, 1.3, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(body.adjusted(0.6, 0.6, -0.6, -0.6), 105 * 16, 150 * 16);
+    p.setPen(QPen(grey, 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(body.adjusted(0.6, 0.6, -0.6, -0.6), 110 * 16, 135 * 16);
     return image;
 }

@@ -19,5 +19,9 @@ QImage band(bool blackAtTop) {
 
 } // namespace
 
-QImage upperBand() { return band(true); }
-QImage lowerBand() { return band(false); }
+QImage upperBand() {
+    return band(true);
+}
+QImage lowerBand() {
+    return band(false);
+}

@@ -3,13 +3,9 @@
 #include "palette.h"
 #include "shapes.h"
 
-#include <QPainter>
-
 QImage buttonPicture(QSize size, const QStringList& words, ButtonLook look) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
 
     const int lineHeight = words.size() == 1 ? 14 : 11;
     const int gap = 4;
@@ -18,7 +14,8 @@ QImage buttonPicture(QSize size, const QStringList& words, ButtonLook look) {
     QPainterPath letters;
     double top = (size.height() - total) / 2.0;
     for (const QString& word : words) {
-        QPainterPath line = shapes::textIn(word, bold, QRectF(4, top, size.width() - 8, lineHeight));
+        QPainterPath line =
+            shapes::textIn(word, bold, QRectF(4, top, size.width() - 8, lineHeight));
         letters.addPath(line);
         top += lineHeight + gap;
     }
@@ -26,8 +23,9 @@ QImage buttonPicture(QSize size, const QStringList& words, ButtonLook look) {
     const QColor ink = look == ButtonLook::Disabled ? palette::lightGrey : palette::fullRed;
     if (look != ButtonLook::Pressed) {
         const QColor shadow = look == ButtonLook::Disabled ? palette::midGrey : palette::lightGrey;
-        p.fillPath(letters.translated(-1, 1), shadow);
+        shapes::blendMask(image, {0, 0}, shapes::coverage(letters.translated(-1, 1), size), shadow);
     }
-    p.fillPath(letters, ink);
+    // One mask for every look, so the three pictures show the same letters.
+    shapes::blendMask(image, {0, 0}, shapes::coverage(letters, size), ink);
     return image;
 }

@@ -35,18 +35,18 @@ void paintNotice(QPainter& p) {
     p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     p.setPen(Qt::NoPen);
     const QFont bold = shapes::font("Liberation Sans", 10, true);
-    p.fillPath(shapes::textIn(QStringLiteral("NO MORE THAN \u00a315 PAID IN ANY ONE PLAY"), bold,
-                              QRectF(84, 6, 236, 8)),
+    p.fillPath(shapes::textCentred(QStringLiteral("NO MORE THAN \u00a315 PAID IN ANY ONE PLAY"),
+                                   bold, box.center().x(), 14),
                Qt::white);
-    p.fillPath(shapes::textIn(QStringLiteral("PAYS OUT 80%  \u2022  25p A PLAY"), bold,
-                              QRectF(84, 17, 236, 8)),
+    p.fillPath(shapes::textCentred(QStringLiteral("80% PAYOUT  \u2022  25p A PLAY"), bold,
+                                   box.center().x(), 25),
                Qt::white);
 }
 
 void paintRibbon(QPainter& p) {
     // A ribbon twisting about a wavy centre line: one face blue, the other
     // green, with black edges; its width follows the cosine of the twist.
-    const QColor blue(20, 60, 230);
+    const QColor blue(0, 60, 255);
     const QColor green(0, 170, 60);
     constexpr double step = 0.5;
     for (double y = -2; y < 300; y += step) {
@@ -55,7 +55,8 @@ void paintRibbon(QPainter& p) {
             const double half = 24 * std::cos(t / 23.0);
             return centre + side * half;
         };
-        const double y1 = y + step;
+        // Each strip overlaps the next so no red shows through the seams.
+        const double y1 = y + 2 * step;
         QPainterPath quad;
         quad.moveTo(edge(y, -1), y);
         quad.lineTo(edge(y, 1), y);
@@ -89,10 +90,10 @@ void paintRibbon(QPainter& p) {
         QColor colour;
     };
     const Star stars[] = {
-        {{14, 22}, 9, QColor(40, 90, 255)},   {{97, 48}, 10, palette::gold},
-        {{16, 98}, 8, QColor(0, 200, 70)},    {{99, 130}, 9, Qt::white},
-        {{12, 168}, 10, palette::gold},       {{98, 204}, 8, QColor(40, 90, 255)},
-        {{16, 246}, 9, Qt::white},            {{96, 280}, 10, QColor(0, 200, 70)},
+        {{14, 22}, 9, QColor(40, 90, 255)}, {{97, 48}, 10, palette::gold},
+        {{16, 98}, 8, QColor(0, 200, 70)},  {{99, 130}, 9, Qt::white},
+        {{12, 168}, 10, palette::gold},     {{101, 176}, 7, QColor(40, 90, 255)},
+        {{16, 246}, 9, Qt::white},          {{96, 280}, 10, QColor(0, 200, 70)},
     };
     for (const Star& s : stars) {
         const QPainterPath path = shapes::star(s.centre, s.size, s.size * 0.42);
@@ -103,7 +104,8 @@ void paintRibbon(QPainter& p) {
 
 void paintPoundSign(QPainter& p) {
     const QFont serif = shapes::font("Liberation Serif", 48, true, true);
-    const QPainterPath pound = shapes::textIn(QStringLiteral("\u00a3"), serif, QRectF(119, 36, 41, 34));
+    const QPainterPath pound =
+        shapes::textIn(QStringLiteral("\u00a3"), serif, QRectF(119, 36, 41, 34));
     p.fillPath(pound.translated(1, 1), QColor(0, 70, 0));
     p.fillPath(pound, palette::displayGreen);
 }
@@ -115,10 +117,10 @@ void paintTitleBox(QPainter& p) {
     p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
     p.setPen(Qt::NoPen);
     const QColor light(255, 220, 200);
-    const QFont bold = shapes::font("Liberation Serif", 20, true);
-    p.fillPath(shapes::textIn("Win Bank", bold, QRectF(150, 93, 106, 18)), light);
+    const QFont bold = shapes::font("Liberation Serif", 19, true);
+    p.fillPath(shapes::textCentred("Win Bank", bold, 204, 108), light);
     p.fillRect(QRectF(265, 91, 3, 22), light);
-    p.fillPath(shapes::textIn("Plays", bold, QRectF(274, 93, 52, 18)), light);
+    p.fillPath(shapes::textCentred("Plays", bold, 299, 108), light);
 }
 
 void paintReelColumns(QPainter& p) {
@@ -168,19 +170,34 @@ void paintPayTable(QPainter& p) {
         p.setClipRect(0, 0, 57, 57);
         paintSymbol(p, s);
         p.restore();
+        p.setPen(QPen(QColor(60, 60, 60), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(x - 0.5, y - 0.5, size + 1, size + 1));
+        p.setPen(Qt::NoPen);
     };
     const QFont prize = shapes::font("Liberation Serif", 30, true, true);
     const QColor green(0, 150, 0);
-    for (int i = 0; i < 3; ++i)
-        symbolAt(Symbol::Jackpot, 110 + i * 38, 316, 34);
-    p.fillPath(shapes::textIn(QStringLiteral("\u00a315"), prize, QRectF(232, 318, 70, 30)), green);
+    auto prizeAt = [&](const QString& text, double centreX, double baseline) {
+        const QPainterPath path = shapes::textCentred(text, prize, centreX, baseline);
+        p.fillPath(path.translated(1, 1), QColor(0, 70, 0));
+        p.fillPath(path, green);
+    };
 
-    p.fillPath(shapes::textIn(QStringLiteral("\u00a31"), prize, QRectF(30, 356, 40, 30)), green);
+    // Upper row: the jackpot.
     for (int i = 0; i < 3; ++i)
-        symbolAt(Symbol::X, 76 + i * 36, 355, 32);
+        symbolAt(Symbol::Jackpot, 122 + i * 39, 316, 34);
+    prizeAt(QStringLiteral("\u00a315"), 288, 345);
+
+    p.fillRect(QRectF(30, 352, 366, 1), QColor(200, 200, 200));
+    p.fillRect(QRectF(212.5, 356, 1, 32), QColor(200, 200, 200));
+
+    // Lower row: three X on the left, three BAR on the right.
+    prizeAt(QStringLiteral("\u00a31"), 52, 383);
     for (int i = 0; i < 3; ++i)
-        symbolAt(Symbol::Bar, 216 + i * 36, 355, 32);
-    p.fillPath(shapes::textIn(QStringLiteral("\u00a35"), prize, QRectF(330, 356, 40, 30)), green);
+        symbolAt(Symbol::X, 80 + i * 42, 356, 32);
+    for (int i = 0; i < 3; ++i)
+        symbolAt(Symbol::Bar, 222 + i * 42, 356, 32);
+    prizeAt(QStringLiteral("\u00a35"), 375, 383);
 }
 
 } // namespace
@@ -192,8 +209,8 @@ QImage cabinetPicture() {
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        paintNotice(p);
         paintRibbon(p);
+        paintNotice(p);
         paintPoundSign(p);
         paintTitleBox(p);
         paintReelColumns(p);

@@ -3,8 +3,6 @@
 #include "palette.h"
 #include "shapes.h"
 
-#include <QPainter>
-
 namespace {
 
 const QColor unlitFigure(150, 150, 150);
@@ -24,38 +22,14 @@ QPainterPath figurePath(Lamp lamp) {
     case Lamp::NudgeNow: {
         const QFont words = shapes::font("Liberation Serif", 20, true, true);
         const double half = box.height() / 2;
-        QPainterPath path = shapes::textIn("Nudge", words, QRectF(box.left(), box.top(), box.width(), half - 1));
-        path.addPath(shapes::textIn("Now!", words, QRectF(box.left(), box.top() + half + 1, box.width(), half - 1)));
+        QPainterPath path =
+            shapes::textIn("Nudge", words, QRectF(box.left(), box.top(), box.width(), half - 1));
+        path.addPath(shapes::textIn(
+            "Now!", words, QRectF(box.left(), box.top() + half + 1, box.width(), half - 1)));
         return path;
     }
     }
     return {};
-}
-
-// Coverage of a path, 0..255 per pixel, in a picture of the lamp's size.
-QImage coverage(const QPainterPath& path, QSize size) {
-    QImage mask(size, QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    QPainter p(&mask);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(path, Qt::white);
-    return mask;
-}
-
-// Exact integer blend so the face and the lamp agree pixel for pixel.
-QRgb blend(QRgb base, const QColor& over, int alpha) {
-    auto channel = [alpha](int b, int o) { return (b * (255 - alpha) + o * alpha + 127) / 255; };
-    return qRgb(channel(qRed(base), over.red()), channel(qGreen(base), over.green()),
-                channel(qBlue(base), over.blue()));
-}
-
-void blendMask(QImage& target, QPoint at, const QImage& mask, const QColor& colour) {
-    for (int y = 0; y < mask.height(); ++y)
-        for (int x = 0; x < mask.width(); ++x) {
-            const int a = qAlpha(mask.pixel(x, y));
-            if (a != 0)
-                target.setPixel(at.x() + x, at.y() + y, blend(target.pixel(at.x() + x, at.y() + y), colour, a));
-        }
 }
 
 } // namespace
@@ -92,8 +66,8 @@ void paintLampFigure(QImage& target, QPoint at, Lamp lamp, const QColor& figure,
                      const QColor& shading) {
     const QSize size = lampPlace(lamp).size();
     const QPainterPath path = figurePath(lamp);
-    blendMask(target, at, coverage(path.translated(1.5, 1.5), size), shading);
-    blendMask(target, at, coverage(path, size), figure);
+    shapes::blendMask(target, at, shapes::coverage(path.translated(1.5, 1.5), size), shading);
+    shapes::blendMask(target, at, shapes::coverage(path, size), figure);
 }
 
 void paintUnlitLadder(QImage& cabinet) {

@@ -18,7 +18,8 @@ namespace {
 
 bool save(const QDir& dir, const QString& name, const QImage& image) {
     // Opaque pictures are stored as 24-bit RGB, the icon with its alpha.
-    const QImage stored = image.hasAlphaChannel() ? image : image.convertToFormat(QImage::Format_RGB888);
+    const QImage stored =
+        image.hasAlphaChannel() ? image : image.convertToFormat(QImage::Format_RGB888);
     if (!stored.save(dir.filePath(name), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(dir.filePath(name)));
         return false;
@@ -41,8 +42,10 @@ bool writeAll(const QDir& dir) {
                         {"hold", {65, 49}, {"HOLD", "NUDGE"}}};
     for (const Set& set : sets) {
         ok &= save(dir, set.name + ".png", buttonPicture(set.size, set.words, ButtonLook::Normal));
-        ok &= save(dir, set.name + "_disabled.png", buttonPicture(set.size, set.words, ButtonLook::Disabled));
-        ok &= save(dir, set.name + "_pressed.png", buttonPicture(set.size, set.words, ButtonLook::Pressed));
+        ok &= save(dir, set.name + "_disabled.png",
+                   buttonPicture(set.size, set.words, ButtonLook::Disabled));
+        ok &= save(dir, set.name + "_pressed.png",
+                   buttonPicture(set.size, set.words, ButtonLook::Pressed));
     }
 
     for (Lamp lamp : allLamps)

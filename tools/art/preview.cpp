@@ -37,10 +37,14 @@ QImage window(bool busy) {
         }
 
     const ButtonLook hold = busy ? ButtonLook::Normal : ButtonLook::Disabled;
-    p.drawImage(24, 408, buttonPicture({81, 49}, {"CANCEL"}, busy ? ButtonLook::Pressed : ButtonLook::Disabled));
+    p.drawImage(
+        24, 408,
+        buttonPicture({81, 49}, {"CANCEL"}, busy ? ButtonLook::Pressed : ButtonLook::Disabled));
     for (int x : {112, 192, 272})
         p.drawImage(x, 408, buttonPicture({65, 49}, {"HOLD", "NUDGE"}, hold));
-    p.drawImage(344, 408, buttonPicture({81, 49}, {"START"}, busy ? ButtonLook::Disabled : ButtonLook::Normal));
+    p.drawImage(
+        344, 408,
+        buttonPicture({81, 49}, {"START"}, busy ? ButtonLook::Disabled : ButtonLook::Normal));
     p.drawImage(336, 0, slotPicture(busy ? SlotLook::Press : SlotLook::Rest));
     if (busy)
         for (Lamp lamp : allLamps)

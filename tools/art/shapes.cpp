@@ -1,5 +1,6 @@
 #include "shapes.h"
 
+#include <QPainter>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,12 @@ QPainterPath textFilling(const QString& text, const QFont& font, const QRectF& b
     return t.map(raw);
 }
 
+QPainterPath textCentred(const QString& text, const QFont& font, double centreX, double baseline) {
+    QPainterPath raw;
+    raw.addText(0, 0, font, text);
+    return raw.translated(centreX - raw.boundingRect().center().x(), baseline);
+}
+
 QPainterPath star(QPointF centre, double outer, double inner) {
     QPainterPath path;
     for (int i = 0; i < 10; ++i) {
@@ -53,6 +60,30 @@ QPainterPath star(QPointF centre, double outer, double inner) {
     }
     path.closeSubpath();
     return path;
+}
+
+QImage coverage(const QPainterPath& path, QSize size) {
+    QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(path, Qt::white);
+    return mask;
+}
+
+void blendMask(QImage& target, QPoint at, const QImage& mask, const QColor& colour) {
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x) {
+            const int a = qAlpha(mask.pixel(x, y));
+            if (a == 0)
+                continue;
+            const QRgb base = target.pixel(at.x() + x, at.y() + y);
+            auto channel = [a](int b, int o) { return (b * (255 - a) + o * a + 127) / 255; };
+            target.setPixel(at.x() + x, at.y() + y,
+                            qRgb(channel(qRed(base), colour.red()),
+                                 channel(qGreen(base), colour.green()),
+                                 channel(qBlue(base), colour.blue())));
+        }
 }
 
 } // namespace shapes

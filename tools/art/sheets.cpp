@@ -13,9 +13,9 @@ QImage shaded(const QImage& source, int (*ramp)(int), int symbolWeight) {
         const auto* src = reinterpret_cast<const QRgb*>(in.constScanLine(y));
         auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < in.width(); ++x) {
-            dst[x] = qRgb(mix(qRed(src[x]), grey, symbolWeight),
-                          mix(qGreen(src[x]), grey, symbolWeight),
-                          mix(qBlue(src[x]), grey, symbolWeight));
+            dst[x] =
+                qRgb(mix(qRed(src[x]), grey, symbolWeight), mix(qGreen(src[x]), grey, symbolWeight),
+                     mix(qBlue(src[x]), grey, symbolWeight));
         }
     }
     return out;
@@ -23,15 +23,25 @@ QImage shaded(const QImage& source, int (*ramp)(int), int symbolWeight) {
 
 } // namespace
 
-int risingRamp(int y) { return (255 * y + (cellSize - 1) / 2) / (cellSize - 1); }
+int risingRamp(int y) {
+    return (255 * y + (cellSize - 1) / 2) / (cellSize - 1);
+}
 
-int fallingRamp(int y) { return risingRamp(cellSize - 1 - y); }
+int fallingRamp(int y) {
+    return risingRamp(cellSize - 1 - y);
+}
 
-int mix(int a, int b, int weight) { return (a * weight + b * (100 - weight) + 50) / 100; }
+int mix(int a, int b, int weight) {
+    return (a * weight + b * (100 - weight) + 50) / 100;
+}
 
-QImage topper(const QImage& normal) { return shaded(normal, risingRamp, 50); }
+QImage topper(const QImage& normal) {
+    return shaded(normal, risingRamp, 50);
+}
 
-QImage bottom(const QImage& normal) { return shaded(normal, fallingRamp, 57); }
+QImage bottom(const QImage& normal) {
+    return shaded(normal, fallingRamp, 57);
+}
 
 QImage blurred(const QImage& normal) {
     QImage in = normal.convertToFormat(QImage::Format_RGB32);
@@ -49,9 +59,9 @@ QImage blurred(const QImage& normal) {
                 g += qGreen(p);
                 b += qBlue(p);
             }
-            out.setPixel(x, y,
-                         qRgb((r + count / 2) / count, (g + count / 2) / count,
-                              (b + count / 2) / count));
+            out.setPixel(
+                x, y,
+                qRgb((r + count / 2) / count, (g + count / 2) / count, (b + count / 2) / count));
         }
     }
     return out;

@@ -17,15 +17,20 @@ constexpr double coinRadius = 17.5;
 
 void paintPanel(QPainter& p) {
     p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
-    // Bevel: rings from dark to mid grey towards the face.
-    for (int i = 1; i <= 4; ++i) {
-        const int g = 70 + i * 18;
-        p.fillRect(QRect(i, i, size.width() - 2 * i, size.height() - 2 * i), QColor(g, g, g));
+    // The frame: rings shading from dark grey outside to mid grey inside,
+    // each lighter along its top and left edge.
+    for (int i = 1; i <= 5; ++i) {
+        const int g = 60 + i * 14;
+        const QRect ring(i, i, size.width() - 2 * i, size.height() - 2 * i);
+        p.fillRect(ring, QColor(g, g, g));
+        p.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), QColor(g + 40, g + 40, g + 40));
+        p.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()),
+                   QColor(g + 30, g + 30, g + 30));
     }
-    QLinearGradient faceShade(0, 5, 0, size.height() - 5);
-    faceShade.setColorAt(0, QColor(168, 168, 168));
-    faceShade.setColorAt(1, QColor(140, 140, 140));
-    p.fillRect(QRect(5, 5, size.width() - 10, size.height() - 10), faceShade);
+    QLinearGradient faceShade(0, 6, 0, size.height() - 6);
+    faceShade.setColorAt(0, QColor(176, 176, 176));
+    faceShade.setColorAt(1, QColor(146, 146, 146));
+    p.fillRect(QRect(6, 6, size.width() - 12, size.height() - 12), faceShade);
 }
 
 void paintArrowPlate(QPainter& p) {
@@ -67,12 +72,13 @@ void paintCoinPlate(QPainter& p) {
     p.drawRect(plate.adjusted(0.5, 0.5, -0.5, -0.5));
     p.setPen(Qt::NoPen);
     const QColor lighter(255, 150, 150);
-    const QFont bold = shapes::font("Liberation Sans", 12, true);
-    const QStringList coins = {QStringLiteral("\u00a32"), QStringLiteral("\u00a31"), "50p", "20p", "10p", "5p"};
-    double top = plate.top() + 4;
+    const QFont bold = shapes::font("Liberation Sans", 11, true);
+    const QStringList coins = {
+        QStringLiteral("\u00a32"), QStringLiteral("\u00a31"), "50p", "20p", "10p", "5p"};
+    double baseline = plate.top() + 13;
     for (const QString& coin : coins) {
-        p.fillPath(shapes::textIn(coin, bold, QRectF(plate.left() + 3, top, plate.width() - 6, 9)), lighter);
-        top += 12;
+        p.fillPath(shapes::textCentred(coin, bold, plate.center().x(), baseline), lighter);
+        baseline += 12;
     }
 }
 

@@ -68,8 +68,9 @@ void paintJackpotStar(QPainter& p, QPointF c, double outer) {
         facet.lineTo(c.x() + r1 * std::cos(a1), c.y() + r1 * std::sin(a1));
         facet.closeSubpath();
         const double light = 0.5 + 0.5 * std::cos(a0 + std::numbers::pi / 10 + 2.2);
-        const QColor facetColour = i % 2 == 0 ? QColor(255, 170 + int(70 * light), int(60 * light))
-                                              : QColor(200 + int(40 * light), 130 + int(50 * light), 0);
+        const QColor facetColour = i % 2 == 0
+                                       ? QColor(255, 170 + int(70 * light), int(60 * light))
+                                       : QColor(200 + int(40 * light), 130 + int(50 * light), 0);
         p.fillPath(facet, facetColour);
     }
     p.setPen(QPen(QColor(140, 80, 0), std::max(1.0, outer / 22)));
