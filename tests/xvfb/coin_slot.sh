@@ -12,7 +12,7 @@ xv_client_origin "$id"
 asset_crop slot_press.png 0 0 99 95 want-press
 asset_crop slot_release.png 0 0 99 95 want-release
 
-x xdotool mousemove --sync $((CX + 385)) $((CY + 47))
+move_to $((CX + 385)) $((CY + 47))
 sleep 0.2
 grab rest
 crop rest 336 0 99 95 slot-rest

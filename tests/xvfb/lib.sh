@@ -88,7 +88,12 @@ XV_WATCHDOG_PID=$!
 
 # Runs an X tool with a time limit, since some of them wait for events that
 # may never come.
-x() { timeout 10 "$@"; }
+x() {
+  local rc=0
+  timeout 10 "$@" || rc=$?
+  [ "$rc" != 124 ] || echo "FAIL: this took more than 10 s: $*" >&2
+  return "$rc"
+}
 
 # Calls "$@" every 0.05 s until it succeeds or SECONDS pass; returns 1 then.
 poll() {
@@ -235,9 +240,18 @@ xv_focus() {
 # Keys to whatever window has the focus.
 keys() { x xdotool key --delay 60 "$@"; }
 
+# Moves the pointer to X, Y of the screen. (xdotool's own --sync waits
+# for ever when the pointer is there already.)
+pointer_at() { [[ "$(x xdotool getmouselocation)" == "x:$1 y:$2 "* ]]; }
+move_to() {
+  x xdotool mousemove "$1" "$2"
+  poll 2 pointer_at "$1" "$2" || fail "the pointer did not move to $1,$2"
+}
+
 # Clicks at X, Y of the client area.
 click_at() {
-  x xdotool mousemove --sync $((CX + $1)) $((CY + $2)) click 1
+  move_to $((CX + $1)) $((CY + $2))
+  x xdotool click 1
 }
 
 # Saves the whole screen as NAME.xwd in the work folder (fast; convert later).
