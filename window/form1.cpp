@@ -334,11 +334,11 @@ void Form1::mnu_game_new_Click() {
 }
 
 void Form1::mnu_game_save_Click() {
-    // Saving a game is written beside this window, in savegame.cpp.
+    // Filled in by the saved-game work (window/savegame.cpp).
 }
 
 void Form1::mnu_game_load_Click() {
-    // Loading a game is written beside this window, in savegame.cpp.
+    // Filled in by the saved-game work (window/savegame.cpp).
 }
 
 void Form1::mnu_game_exit_Click() {
