@@ -45,10 +45,14 @@ bool wm_supports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t wanted) {
 // The frame is only known once the window manager has framed the window, which is after
 // the first show; the EWMH request asks it for the extents it will use, ahead of that.
 QMargins frame_extents(QWidget& window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
+    // Other platforms (offscreen among them) may still answer for X11, without a
+    // connection of their own.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return {};
-    xcb_connection_t* c = x11->connection();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    if (c == nullptr)
+        return {};
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
