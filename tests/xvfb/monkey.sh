@@ -77,6 +77,7 @@ dismiss() {
         keys Escape
         ;;
       esac
+      log "dismissed \"$title\""
       found=1
     done
     [ "$found" = 0 ] && return 0
