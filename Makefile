@@ -13,7 +13,7 @@ JOBS   ?= $(shell nproc)
 PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev \
            libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core \
            xvfb xauth xdotool x11-utils x11-apps imagemagick openbox \
-           desktop-file-utils appstream clang libclang-rt-14-dev
+           desktop-file-utils appstream clang libclang-rt-14-dev wmctrl libxcb1-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

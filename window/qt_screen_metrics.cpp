@@ -1,5 +1,7 @@
 #include "window/qt_screen_metrics.h"
 
+#include "window/frame_extents.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -37,25 +39,38 @@ double QtScreenMetrics::height_twips() const {
     return screen().geometry().height() * twips_per_pixel_y();
 }
 
-// Before the first show the window manager has not framed the window yet, so the frame
-// is as large as the window itself; the menu bar is inside it already.
+QMargins QtScreenMetrics::frame(const QWidget& window) const {
+    if (!frame_)
+        frame_ = frame_extents(const_cast<QWidget&>(window));
+    return *frame_;
+}
+
+// Before the first show the window manager has not framed the window yet, so its frame is
+// asked for; the menu bar is inside the window already.
 double QtScreenMetrics::window_width_twips(const QWidget& window) const {
-    return window.frameGeometry().width() * twips_per_pixel_x();
+    const QMargins m = frame(window);
+    return (window.geometry().width() + m.left() + m.right()) * twips_per_pixel_x();
 }
 
 double QtScreenMetrics::window_height_twips(const QWidget& window) const {
-    return window.frameGeometry().height() * twips_per_pixel_y();
+    const QMargins m = frame(window);
+    return (window.geometry().height() + m.top() + m.bottom()) * twips_per_pixel_y();
 }
 
-// QWidget::move places a window's outer frame.
+// The window's inside is placed, inside the frame to come: placing the frame itself with
+// QWidget::move goes wrong once Qt has heard of the frame before the window is shown.
 void QtScreenMetrics::set_window_left(QWidget& window, double twips) {
     const int x = static_cast<int>(std::lround(twips / twips_per_pixel_x()));
-    window.move(screen().geometry().left() + x, window.pos().y());
+    const QRect inside = window.geometry();
+    window.setGeometry(QRect(
+        QPoint(screen().geometry().left() + x + frame(window).left(), inside.y()), inside.size()));
 }
 
 void QtScreenMetrics::set_window_top(QWidget& window, double twips) {
     const int y = static_cast<int>(std::lround(twips / twips_per_pixel_y()));
-    window.move(window.pos().x(), screen().geometry().top() + y);
+    const QRect inside = window.geometry();
+    window.setGeometry(QRect(
+        QPoint(inside.x(), screen().geometry().top() + y + frame(window).top()), inside.size()));
 }
 
 } // namespace zestoria

@@ -2,6 +2,10 @@
 
 #include "window/screen_metrics.h"
 
+#include <QMargins>
+
+#include <optional>
+
 namespace zestoria {
 
 // Twips per pixel is a whole number, 1440 over the logical dots per inch rounded (15 at
@@ -18,6 +22,10 @@ class QtScreenMetrics final : public ScreenMetrics {
 
   private:
     double twips_per_pixel_y() const;
+    // Asked of the window manager once, before the window is shown.
+    QMargins frame(const QWidget& window) const;
+
+    mutable std::optional<QMargins> frame_;
 };
 
 } // namespace zestoria

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Game, Exit from the keyboard asks "Exit?": Enter answers No (the default)
+# and the game stays; Yes ends the program with code 0.
+source "$(dirname "$0")/lib.sh"
+
+xv_start_x 1024 768
+xv_start_wm
+xv_launch
+game=$(xv_wait_window "Zestoria!" 15)
+
+ask_exit() {
+  xv_focus "$game"
+  keys alt+g
+  sleep 0.3
+  keys x
+  xv_wait_window "Exit?" 10
+}
+
+box=$(ask_exit)
+xv_focus "$box"
+keys Return
+xv_wait_gone "$box" 10
+sleep 0.5
+app_alive || fail "the program ended on No"
+window_shown "$game" || fail "the game window went away on No"
+
+box=$(ask_exit)
+xv_focus "$box"
+keys y
+xv_wait_exit 10
+[ "$APP_RC" = 0 ] || fail "the program ended with code $APP_RC after Yes"
+log "ok"
