@@ -26,9 +26,10 @@ CLIENT_H=463
 
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
+export HOME="$XV_TMP/home"
 export XDG_CONFIG_HOME="$XV_TMP/config" XDG_CACHE_HOME="$XV_TMP/cache"
 export XDG_DATA_HOME="$XV_TMP/data" XDG_RUNTIME_DIR="$XV_TMP/run"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 log() { echo "# $*"; }
