@@ -60,6 +60,16 @@ struct Game {
         machine.Start_Click();
         return finish_spin();
     }
+    // Losing spins with no offer (O, X, BAR on the line) until `plays` are left.
+    void lose_until(int plays) {
+        while (s().plays > plays) {
+            random.stop(3).stop(2).stop(4);
+            if (s().plays - 1 >= 2)
+                random.tenth(1); // the hold draw
+            random.tenth(1);     // the nudge draw
+            spin();
+        }
+    }
     int finish_countup() {
         int ticks = 0;
         while (p().timer(TimerId::winflash) && ticks < 1000) {

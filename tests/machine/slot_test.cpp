@@ -56,16 +56,7 @@ TEST(CoinSlot, LeavesTheGameAloneInEveryPhase) {
              g.spin();
              g.machine.nudge_flash_on_Timer();
          }},
-        {"no play left",
-         [](Game& g) {
-             for (int i = 0; i < 15; ++i) {
-                 g.random.stop(3).stop(2).stop(4);
-                 if (g.s().plays - 1 >= 2)
-                     g.random.tenth(1);
-                 g.random.tenth(1);
-                 g.spin();
-             }
-         }},
+        {"no play left", [](Game& g) { g.lose_until(0); }},
     };
     for (const Phase& phase : phases) {
         Game g;

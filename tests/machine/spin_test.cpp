@@ -164,14 +164,7 @@ class EndOfSpin : public ::testing::TestWithParam<Outcome> {};
 TEST_P(EndOfSpin, LeavesThePanelAsTheOutcomeSays) {
     const Outcome& o = GetParam();
     Game g;
-    // Spend plays without wins, offers or draws that matter, down to plays_before.
-    while (g.s().plays > o.plays_before) {
-        g.random.stop(kO).stop(kX).stop(kBar);
-        if (g.s().plays - 1 >= 2)
-            g.random.tenth(1);
-        g.random.tenth(1);
-        g.spin();
-    }
+    g.lose_until(o.plays_before);
     ASSERT_EQ(g.s().plays, o.plays_before);
     g.random.stop(o.stops[0]).stop(o.stops[1]).stop(o.stops[2]);
     if (o.hold_draw)
@@ -191,94 +184,28 @@ TEST_P(EndOfSpin, LeavesThePanelAsTheOutcomeSays) {
     EXPECT_EQ(g.p().goes, std::to_string(o.plays_before - 1));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, EndOfSpin,
     ::testing::Values(
-        Outcome{"win", 15, {kX, kX, kX}, 0, 3, "00.00", false, false, false, false, true},
-        Outcome{"win_high_nudge_draw",
-                15,
-                {kBar, kBar, kBar},
-                0,
-                9,
-                "00.00",
-                false,
-                false,
-                false,
-                false,
-                true},
-        Outcome{
-            "hold_offer", 15, {kO, kX, kBar}, 9, 0, "Hold now!", true, false, true, false, false},
-        Outcome{"hold_offer_10",
-                3,
-                {kO, kX, kBar},
-                10,
-                0,
-                "Hold now!",
-                true,
-                false,
-                true,
-                false,
-                false},
-        Outcome{
-            "nudge_offer", 15, {kO, kX, kBar}, 8, 8, "Nudge Now", false, false, false, true, false},
-        Outcome{"nudge_offer_10",
-                15,
-                {kO, kO, kO},
-                1,
-                10,
-                "Nudge Now",
-                false,
-                false,
-                false,
-                true,
-                false},
-        Outcome{"no_offer", 15, {kO, kX, kBar}, 8, 7, "00.00", false, false, true, false, false},
-        Outcome{"one_play_left_no_hold_draw",
-                2,
-                {kO, kX, kBar},
-                0,
-                9,
-                "Nudge Now",
-                false,
-                false,
-                false,
-                true,
-                false},
-        Outcome{"one_play_left_no_offer",
-                2,
-                {kX, kX, kBar},
-                0,
-                2,
-                "00.00",
-                false,
-                false,
-                true,
-                false,
-                false},
-        Outcome{
-            "out_of_plays", 1, {kO, kX, kBar}, 0, 9, "00.00", false, false, false, false, false},
-        Outcome{"win_with_last_play",
-                1,
-                {kStar, kStar, kStar},
-                0,
-                1,
-                "00.00",
-                false,
-                false,
-                false,
-                false,
-                true}),
+        //       name                          plays stops                hold nudge stats        holds  cancel start  lamps  count
+        Outcome{"win",                         15, {kX, kX, kX},          0,  3,  "00.00",     false, false, false, false, true},
+        Outcome{"win_high_nudge_draw",         15, {kBar, kBar, kBar},    0,  9,  "00.00",     false, false, false, false, true},
+        Outcome{"hold_offer",                  15, {kO, kX, kBar},        9,  0,  "Hold now!", true,  false, true,  false, false},
+        Outcome{"hold_offer_10",               3,  {kO, kX, kBar},        10, 0,  "Hold now!", true,  false, true,  false, false},
+        Outcome{"nudge_offer",                 15, {kO, kX, kBar},        8,  8,  "Nudge Now", false, false, false, true,  false},
+        Outcome{"nudge_offer_10",              15, {kO, kO, kO},          1,  10, "Nudge Now", false, false, false, true,  false},
+        Outcome{"no_offer",                    15, {kO, kX, kBar},        8,  7,  "00.00",     false, false, true,  false, false},
+        Outcome{"one_play_left_no_hold_draw",  2,  {kO, kX, kBar},        0,  9,  "Nudge Now", false, false, false, true,  false},
+        Outcome{"one_play_left_no_offer",      2,  {kX, kX, kBar},        0,  2,  "00.00",     false, false, true,  false, false},
+        Outcome{"out_of_plays",                1,  {kO, kX, kBar},        0,  9,  "00.00",     false, false, false, false, false},
+        Outcome{"win_with_last_play",          1,  {kStar, kStar, kStar}, 0,  1,  "00.00",     false, false, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(EndOfSpin, WinWithTheLastPlayCountsUpAndLeavesStartOff) {
     Game g;
-    for (int i = 0; i < 14; ++i) {
-        g.random.stop(kO).stop(kX).stop(kBar);
-        if (g.s().plays - 1 >= 2)
-            g.random.tenth(1);
-        g.random.tenth(1);
-        g.spin();
-    }
+    g.lose_until(1);
     g.random.stop(kStar).stop(kStar).stop(kStar).tenth(1);
     g.spin();
     EXPECT_EQ(g.finish_countup(), 151);
