@@ -4,16 +4,20 @@
 #include "window/cabinet_face.h"
 #include "window/coin_slot.h"
 #include "window/picture_button.h"
+#include "window/qt_file_dialogs.h"
 #include "window/qt_message_boxes.h"
 #include "window/qt_program_end.h"
 #include "window/qt_screen_metrics.h"
 #include "window/qt_timer_driver.h"
+#include "window/savegame.h"
 #include "window/screen_width.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace zestoria {
@@ -110,6 +114,10 @@ Form1::Form1(Form1Seams seams)
     if (seams_.timers == nullptr) {
         own_timers_ = std::make_unique<QtTimerDriver>();
         seams_.timers = own_timers_.get();
+    }
+    if (seams_.files == nullptr) {
+        own_files_ = std::make_unique<QtFileDialogs>(this);
+        seams_.files = own_files_.get();
     }
     if (!seams_.time_of_day)
         seams_.time_of_day = [] { return seconds_since_midnight(); };
@@ -333,12 +341,58 @@ void Form1::mnu_game_new_Click() {
     after_event();
 }
 
-void Form1::mnu_game_save_Click() {
-    // Saving a game is written beside this window, in savegame.cpp.
+FileDialogRequest Form1::saved_game_dialog(const QString& title) const {
+    QString path = last_saved_game_;
+    if (path.isEmpty())
+        path = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                   .filePath("zestoria.zestoria");
+    return {title, "Zestoria saved games (*.zestoria)", path};
 }
 
+void Form1::tell_failure(const QString& title, const QString& what, const QString& reason) {
+    QString because = reason;
+    if (!because.isEmpty())
+        because[0] = because[0].toUpper();
+    seams_.messages->ask({what + "\n\n" + because + ".", title, MessageButtons::ok,
+                          MessageIcon::warning, MessageAnswer::ok});
+}
+
+// The game as it stands when the file is written; the timers may have ticked while the
+// dialog was open.
+void Form1::mnu_game_save_Click() {
+    const QString path = seams_.files->save_path(saved_game_dialog("Save game"));
+    if (path.isEmpty())
+        return;
+    const QString reason =
+        savegame::save_to_file(path, savegame::encode(machine_->state(), machine_->panel()));
+    if (!reason.isEmpty()) {
+        tell_failure("Save failed",
+                     "The game could not be saved to " + QDir::toNativeSeparators(path) + ".",
+                     reason);
+        return;
+    }
+    last_saved_game_ = path;
+}
+
+// Nothing of the game changes unless the whole file passes every check.
 void Form1::mnu_game_load_Click() {
-    // Loading a game is written beside this window, in savegame.cpp.
+    const QString path = seams_.files->open_path(saved_game_dialog("Load game"));
+    if (path.isEmpty())
+        return;
+    const savegame::Loaded file = savegame::load_from_file(path);
+    savegame::Decoded decoded;
+    if (file.error.isEmpty())
+        decoded = savegame::decode(file.bytes);
+    if (!decoded.game) {
+        tell_failure("Load failed",
+                     "The game could not be loaded from " + QDir::toNativeSeparators(path) + ".",
+                     file.error.isEmpty() ? decoded.error : file.error);
+        return;
+    }
+    last_saved_game_ = path;
+    machine_->restore(decoded.game->state, decoded.game->panel);
+    shown_.reset();
+    after_event();
 }
 
 void Form1::mnu_game_exit_Click() {

@@ -2,6 +2,7 @@
 
 #include "machine/machine.h"
 #include "window/cell_picker.h"
+#include "window/file_dialogs.h"
 #include "window/form1_seams.h"
 
 #include <QMainWindow>
@@ -83,6 +84,8 @@ class Form1 final : public QMainWindow {
     void create_menu();
     void place_on_screen();
     void end_program();
+    FileDialogRequest saved_game_dialog(const QString& title) const;
+    void tell_failure(const QString& title, const QString& what, const QString& reason);
 
     // After every event: show what changed, then run exactly the timers the panel runs.
     void after_event();
@@ -96,6 +99,7 @@ class Form1 final : public QMainWindow {
     std::unique_ptr<ScreenMetrics> own_screen_;
     std::unique_ptr<ProgramEnd> own_end_;
     std::unique_ptr<TimerDriver> own_timers_;
+    std::unique_ptr<FileDialogs> own_files_;
 
     // The image-cell pickers, one per symbol sheet.
     std::optional<CellPicker> topper, normal, bottom, topper_s, normal_s, bottom_s;
@@ -105,6 +109,8 @@ class Form1 final : public QMainWindow {
     // What the controls show now; empty when they must all be shown afresh.
     std::optional<Panel> shown_;
     bool ended_ = false;
+    // The saved game last written or read, where the file dialogs open next.
+    QString last_saved_game_;
 };
 
 } // namespace zestoria

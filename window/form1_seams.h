@@ -7,6 +7,7 @@
 
 namespace zestoria {
 
+class FileDialogs;
 class MessageBoxes;
 class ScreenMetrics;
 class ProgramEnd;
@@ -19,6 +20,7 @@ struct Form1Seams {
     ScreenMetrics* screen = nullptr;
     ProgramEnd* end = nullptr;
     TimerDriver* timers = nullptr;
+    FileDialogs* files = nullptr;
     // The time of day in seconds since midnight.
     std::function<float()> time_of_day;
     // Seeds the game's one generator with the time of day.

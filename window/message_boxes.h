@@ -5,7 +5,7 @@
 namespace zestoria {
 
 enum class MessageButtons { ok, yes_no };
-enum class MessageIcon { none, question };
+enum class MessageIcon { none, question, warning };
 enum class MessageAnswer { ok, yes, no };
 
 struct MessageRequest {

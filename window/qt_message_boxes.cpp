@@ -18,13 +18,23 @@ QMessageBox::StandardButton standard(MessageAnswer answer) {
     return QMessageBox::NoButton;
 }
 
+QMessageBox::Icon icon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::question:
+        return QMessageBox::Question;
+    case MessageIcon::warning:
+        return QMessageBox::Warning;
+    case MessageIcon::none:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
 } // namespace
 
 MessageAnswer QtMessageBoxes::ask(const MessageRequest& request) {
     // No parent: the box is application modal, so neither window can be used meanwhile.
-    QMessageBox box(request.icon == MessageIcon::question ? QMessageBox::Question
-                                                          : QMessageBox::NoIcon,
-                    request.title, request.text,
+    QMessageBox box(icon(request.icon), request.title, request.text,
                     request.buttons == MessageButtons::yes_no ? QMessageBox::Yes | QMessageBox::No
                                                               : QMessageBox::Ok);
     box.setDefaultButton(standard(request.default_button));

@@ -1,5 +1,6 @@
 #include "machine/machine.h"
 #include "machine/money.h"
+#include "machine/validate.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,9 @@ class LongRun : public ::testing::Test {
             ASSERT_EQ(p.stats, money_text(s.bank));
         }
         ASSERT_EQ(p.goes == std::to_string(s.plays) || spin, true);
+        // Every moment the game reaches is one a saved game may hold.
+        const Validation v = validate(s, p);
+        ASSERT_TRUE(v.ok()) << v.problem;
     }
 
     std::uint64_t seed_ = env_or("ZESTORIA_LONG_RUN_SEED", 20261221);
