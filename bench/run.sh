@@ -56,16 +56,20 @@ read -r width height <<<"$size"
 "$bench/bare_window" "$width" "$height" >/dev/null 2>&1 || true
 game_ms=()
 bare_ms=()
+text_ms=()
 for _ in $(seq "$runs"); do
     game_ms+=("$(first_frame_ms "$bench/form1_first_frame")")
     bare_ms+=("$(first_frame_ms "$bench/bare_window" "$width" "$height")")
+    text_ms+=("$(first_frame_ms "$bench/bare_window" "$width" "$height" text)")
 done
 game_start=$(printf '%s\n' "${game_ms[@]}" | median)
 bare_start=$(printf '%s\n' "${bare_ms[@]}" | median)
+text_start=$(printf '%s\n' "${text_ms[@]}" | median)
 echo
 echo "== Start-up to first painted frame, ${width}x${height}, median of $runs"
-echo "game window $game_start ms"
-echo "bare window $bare_start ms"
+echo "game window               $game_start ms"
+echo "bare window               $bare_start ms"
+echo "bare window, one text     $text_start ms"
 start_ratio=$(ratio "$game_start" "$bare_start")
 
 # --- peak memory at rest ---------------------------------------------------------------
@@ -89,16 +93,20 @@ peak_kb() {
 }
 game_kb=()
 bare_kb=()
+text_kb=()
 for _ in 1 2 3; do
     game_kb+=("$(peak_kb 'Zestoria!' "$build/zestoria")")
     bare_kb+=("$(peak_kb bare "$bench/bare_window" "$width" "$height" stay)")
+    text_kb+=("$(peak_kb bare "$bench/bare_window" "$width" "$height" stay text)")
 done
 game_peak=$(printf '%s\n' "${game_kb[@]}" | median)
 bare_peak=$(printf '%s\n' "${bare_kb[@]}" | median)
+text_peak=$(printf '%s\n' "${text_kb[@]}" | median)
 echo
 echo "== Peak memory (max RSS), median of 3"
-echo "game window $game_peak kB"
-echo "bare window $bare_peak kB"
+echo "game window               $game_peak kB"
+echo "bare window               $bare_peak kB"
+echo "bare window, one text     $text_peak kB"
 mem_ratio=$(ratio "$game_peak" "$bare_peak")
 
 # --- idle ----------------------------------------------------------------------------------
@@ -125,6 +133,6 @@ echo "context switches of the program in 3 s at rest: $((after - before))"
 
 echo
 echo "== Ratios (target)"
-echo "start-up      $start_ratio  (<= 1.15)"
+echo "start-up      $start_ratio  (<= 1.15)   against the bare window with one text: $(ratio "$game_start" "$text_start")"
 echo "spin tick     $spin_ratio  (<= 1.3)"
-echo "peak memory   $mem_ratio  (<= 1.15)"
+echo "peak memory   $mem_ratio  (<= 1.15)   against the bare window with one text: $(ratio "$game_peak" "$text_peak")"
