@@ -3,6 +3,7 @@
 # make test     install what is missing, build and run every test
 # make art      redraw every picture into assets/
 # make bench    build and run the benchmarks
+# make fuzz     fuzz loading a saved game for a minute (make fuzz-long: an hour)
 # make install  install under PREFIX (default /usr/local)
 
 BUILD  ?= build
@@ -40,6 +41,8 @@ run: deps build
 
 test: deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@if command -v clang++ >/dev/null; then $(MAKE) --no-print-directory fuzz; \
+	else echo "clang++ not found: fuzzing left out"; fi
 
 art: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target zestoria_art -j $(JOBS)
@@ -59,7 +62,21 @@ uninstall:
 sanitize: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZESTORIA_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && ctest --output-on-failure -j $(JOBS) -LE realwindow
+	cd build-asan && LSAN_OPTIONS=suppressions=$(CURDIR)/sanitizers/lsan.supp \
+	  ctest --output-on-failure -j $(JOBS) -LE realwindow
+
+# Loading a saved game under libFuzzer with address and undefined-behaviour checks (clang).
+build-fuzz/build.ninja:
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DZESTORIA_FUZZ=ON -DZESTORIA_SANITIZE=ON -DZESTORIA_TESTS=OFF
+
+fuzz: deps build-fuzz/build.ninja
+	cmake --build build-fuzz --target load_fuzzer -j $(JOBS)
+	./fuzz/run.sh build-fuzz 60
+
+fuzz-long: deps build-fuzz/build.ninja
+	cmake --build build-fuzz --target load_fuzzer -j $(JOBS)
+	./fuzz/run.sh build-fuzz 3600
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

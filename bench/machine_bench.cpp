@@ -8,7 +8,7 @@ using namespace zestoria;
 
 // Draws that never win and never offer anything, so every iteration is one plain spin.
 class Losing final : public RandomSource {
-public:
+  public:
     double next() override {
         // Stops at 3, 2, 4 (O X BAR), then hold and nudge draws of 1.
         static constexpr double script[] = {2.5 / 16, 1.5 / 16, 3.5 / 16, 0.05, 0.05};
@@ -17,7 +17,7 @@ public:
         return v;
     }
 
-private:
+  private:
     int i_ = 0;
 };
 
