@@ -127,9 +127,9 @@ Form1::Form1(Form1Seams seams)
         };
 
     setWindowTitle("Zestoria!");
-    QIcon icon(":/assets/balloon.png");
-    icon.addFile(":/assets/balloon-256.png");
-    setWindowIcon(icon);
+    // The 32 x 32 balloon only: the larger one is for the desktop entry, and decoding it
+    // here would slow the first frame.
+    setWindowIcon(QIcon(":/assets/balloon.png"));
 
     create_controls();
     create_menu();

@@ -69,9 +69,11 @@ TEST_F(Form1Test, WindowIsFixedWithItsCaptionIconAndClientArea) {
     EXPECT_EQ(form->height(), face->height() + form->menuBar()->height());
     EXPECT_EQ(form->width(), 436);
 
-    const QList<QSize> sizes = form->windowIcon().availableSizes();
-    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
-    EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+    // The balloon at 32 x 32, as drawn.
+    EXPECT_EQ(form->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    EXPECT_EQ(form->windowIcon().pixmap(32, 32).toImage().convertToFormat(
+                  QImage::Format_ARGB32_Premultiplied),
+              QImage(":/assets/balloon.png").convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST_F(Form1Test, ClientAreaShowsTheCabinetOnBlack) {
