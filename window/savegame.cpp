@@ -3,6 +3,7 @@
 #include "machine/validate.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -381,6 +382,10 @@ QString save_to_file(const QString& path, const QByteArray& bytes) {
 }
 
 Loaded load_from_file(const QString& path) {
+    // A pipe or a device would block the game at open or read; a save is a plain file.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return {{}, "not a file"};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};

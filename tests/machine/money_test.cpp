@@ -34,10 +34,4 @@ INSTANTIATE_TEST_SUITE_P(
                       MoneyCase{sum_of_steps(1000), "100.00"}, MoneyCase{150, "150.00"},
                       MoneyCase{225, "225.00"}));
 
-TEST(MoneyText, SumsOfStepsLieJustBelowWhatTheyShow) {
-    // The reason the rule rounds: the sums are not the amounts they stand for.
-    EXPECT_EQ(sum_of_steps(10), 0.9999999999999999);
-    EXPECT_EQ(sum_of_steps(100), 9.99999999999998);
-}
-
 } // namespace

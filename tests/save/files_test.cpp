@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 namespace zestoria::testing {
@@ -95,6 +96,13 @@ TEST(SaveFiles, UnreadableFilesGiveAReason) {
     QTemporaryDir dir;
     EXPECT_NE(savegame::load_from_file(dir.filePath("none.zestoria")).error, "");
     EXPECT_NE(savegame::load_from_file(dir.path()).error, "");
+}
+
+TEST(SaveFiles, APipeIsRefusedWithoutWaitingForAWriter) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pipe.zestoria");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(savegame::load_from_file(path).error, "not a file");
 }
 
 } // namespace
