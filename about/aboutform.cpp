@@ -1,6 +1,10 @@
 #include "about/aboutform.h"
 
+#include "window/frame_extents.h"
+
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -50,7 +54,9 @@ void aboutform::unload() {
 }
 
 aboutform::aboutform()
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    // A window of its own, not a dialog: a dialog would belong to the game window and
+    // stay over it, and the two are used side by side.
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle("About Zestoria!");
     setFixedSize(497, 372);
     set_colours(*this, QColor(255, 0, 0), Qt::white);
@@ -111,21 +117,60 @@ void aboutform::finished_Click() {
     hide();
 }
 
+// The frame the window manager puts around the window: known from Qt once the window has
+// been framed, asked for before that.
+QMargins aboutform::frame() {
+    const QRect outer = frameGeometry();
+    const QRect inside = geometry();
+    if (outer != inside)
+        return {inside.left() - outer.left(), inside.top() - outer.top(),
+                outer.right() - inside.right(), outer.bottom() - inside.bottom()};
+    if (!frame_)
+        frame_ = frame_extents(*this);
+    return *frame_;
+}
+
+// Centres the outer frame on the screen, by placing the inside within it.
 void aboutform::centre() {
+    if (centring_)
+        return;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = frameGeometry().size();
-    const QPoint target(screen.left() + (screen.width() - outer.width()) / 2,
-                        screen.top() + (screen.height() - outer.height()) / 2);
-    if (pos() == target || centring_)
+    const QMargins m = frame();
+    const QSize outer = size().grownBy(m);
+    const QPoint inside(screen.left() + (screen.width() - outer.width()) / 2 + m.left(),
+                        screen.top() + (screen.height() - outer.height()) / 2 + m.top());
+    if (geometry().topLeft() == inside)
         return;
     centring_ = true;
-    move(target);
+    setGeometry(QRect(inside, size()));
     centring_ = false;
 }
 
 void aboutform::showEvent(QShowEvent* event) {
     centre();
     QWidget::showEvent(event);
+}
+
+// The window cannot be minimised: a window manager that offers it anyway is undone.
+void aboutform::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
+// Enter presses OK while it has the focus, as Space does; it is not the default button.
+void aboutform::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && focusWidget() == finished && !event->isAutoRepeat()) {
+        finished->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Only OK hides the window; a close box that a window manager adds anyway does nothing.
+void aboutform::closeEvent(QCloseEvent* event) {
+    event->ignore();
 }
 
 // The window cannot be moved: wherever it is dragged, it goes back to the centre.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -32,11 +35,16 @@ class aboutform final : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     aboutform();
     void centre();
+    QMargins frame();
 
+    std::optional<QMargins> frame_;
     QString credits_text_;
     bool centring_ = false;
 };

@@ -158,7 +158,8 @@ void Form1::create_controls() {
     slot->setPalette(white);
     slot->setAutoFillBackground(true);
     slot->setPixmap(QPixmap(":/assets/slot_rest.png"));
-    slot->setFocusPolicy(Qt::NoFocus);
+    // A stop of its own in the tab order, after Start; no key does anything there.
+    slot->setFocusPolicy(Qt::TabFocus);
     connect(slot, &CoinSlot::mouse_down, this, &Form1::slot_MouseDown);
     connect(slot, &CoinSlot::mouse_up, this, &Form1::slot_MouseUp);
 
@@ -210,6 +211,7 @@ void Form1::create_controls() {
     setTabOrder(hold03, hold02);
     setTabOrder(hold02, hold01);
     setTabOrder(hold01, Start);
+    setTabOrder(Start, slot);
 }
 
 void Form1::create_menu() {
@@ -401,7 +403,11 @@ void Form1::mnu_game_exit_Click() {
 }
 
 void Form1::mnu_help_about_Click() {
-    aboutform::instance().show();
+    aboutform& about = aboutform::instance();
+    about.setWindowState(about.windowState() & ~Qt::WindowMinimized);
+    about.show();
+    about.raise();
+    about.activateWindow();
 }
 
 void Form1::Form_QueryUnload(int& cancel, int /*UnloadMode*/) {

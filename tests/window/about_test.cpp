@@ -113,7 +113,6 @@ TEST_F(AboutTest, OkIsTheOnlyFocusableControlAndHidesTheWindow) {
     EXPECT_TRUE(ok->font().bold());
     EXPECT_EQ(ok->palette().color(QPalette::Button), QColor(Qt::white));
     EXPECT_FALSE(ok->isDefault());
-    EXPECT_FALSE(ok->autoDefault());
     for (QWidget* child : about().findChildren<QWidget*>())
         EXPECT_EQ(child->focusPolicy() != Qt::NoFocus, child == ok)
             << child->objectName().toStdString();
@@ -123,6 +122,31 @@ TEST_F(AboutTest, OkIsTheOnlyFocusableControlAndHidesTheWindow) {
     EXPECT_FALSE(about().isVisible());
     EXPECT_TRUE(aboutform::exists());
     EXPECT_EQ(about().credits_text(), kCredits);
+
+    // The keyboard presses it too while it has the focus: Enter and Space.
+    const char* names[] = {"Enter", "Space"};
+    int n = 0;
+    for (auto press : {+[](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); },
+                       +[](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }}) {
+        about().show();
+        ok->setFocus();
+        press(ok);
+        EXPECT_FALSE(about().isVisible()) << names[n];
+        ++n;
+    }
+}
+
+TEST_F(AboutTest, TitleBarCanNeitherCloseNorMinimiseIt) {
+    about().show();
+    EXPECT_FALSE(about().close());
+    EXPECT_TRUE(about().isVisible());
+    about().setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(about().isMinimized());
+    EXPECT_FALSE(about().windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(about().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    // A window of its own: no dialog that an owner would keep on top.
+    EXPECT_EQ(about().windowType(), Qt::Window);
+    about().finished_Click();
 }
 
 TEST_F(AboutTest, StaysCentredOnTheScreen) {

@@ -148,7 +148,7 @@ TEST_F(Form1Test, DisplayLabelsUseGreenSerifFixedFonts) {
     EXPECT_EQ(form->stats->size(), QSize(98, 41));
 }
 
-TEST_F(Form1Test, TabOrderRunsCancelHoldsFromTheRightThenStart) {
+TEST_F(Form1Test, TabOrderRunsCancelHoldsFromTheRightThenStartThenTheSlot) {
     open();
     QList<QWidget*> order;
     QWidget* w = form->cancel;
@@ -157,10 +157,21 @@ TEST_F(Form1Test, TabOrderRunsCancelHoldsFromTheRightThenStart) {
             order << w;
         w = w->nextInFocusChain();
     } while (w != form->cancel);
-    const QList<QWidget*> expected = {form->cancel, form->hold03, form->hold02, form->hold01,
-                                      form->Start};
+    const QList<QWidget*> expected = {form->cancel, form->hold03, form->hold02,
+                                      form->hold01, form->Start,  form->slot};
     EXPECT_EQ(order, expected);
-    EXPECT_EQ(form->slot->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(Form1Test, EnterAndSpacePressTheFocusedButton) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        open();
+        form->show();
+        form->Start->setFocus();
+        QTest::keyClick(form->Start, key);
+        EXPECT_EQ(goes(), "14") << key;
+        EXPECT_TRUE(timers.enabled(TimerId::spin)) << key;
+        form.reset();
+    }
 }
 
 TEST_F(Form1Test, PictureButtonsShowNormalPressedAndDisabledPictures) {
