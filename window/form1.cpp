@@ -418,6 +418,13 @@ void Form1::Form_QueryUnload(int& cancel, int /*UnloadMode*/) {
     aboutform::unload();
 }
 
+// The window has no minimise button; a window manager that minimises it anyway is undone.
+void Form1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
 void Form1::closeEvent(QCloseEvent* event) {
     if (ended_) {
         event->accept();

@@ -162,6 +162,18 @@ TEST_F(Form1Test, TabOrderRunsCancelHoldsFromTheRightThenStartThenTheSlot) {
     EXPECT_EQ(order, expected);
 }
 
+TEST_F(Form1Test, CannotBeMinimisedOrResized) {
+    open();
+    form->show();
+    const QSize size = form->size();
+    form->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(form->isMinimized());
+    form->resize(600, 600);
+    EXPECT_EQ(form->size(), size);
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
 TEST_F(Form1Test, EnterAndSpacePressTheFocusedButton) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         open();
