@@ -2,6 +2,7 @@
 // the window installs whole, shows and plays on, or are refused with a reason and leave
 // the game as it was. A loaded game written out again reads back as the same game.
 #include "bench/manual_timers.h"
+#include "bench/still_screen.h"
 #include "machine/validate.h"
 #include "window/file_dialogs.h"
 #include "window/form1.h"
@@ -9,7 +10,6 @@
 #include "window/picture_button.h"
 #include "window/program_end.h"
 #include "window/savegame.h"
-#include "window/screen_metrics.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +30,7 @@ using namespace zestoria;
 // remembered, the screen is a 1024 x 768 one that places nothing.
 class FuzzSeams final : public FileDialogs,
                         public MessageBoxes,
-                        public ScreenMetrics,
+                        public StillScreen,
                         public ProgramEnd {
   public:
     QString path;
@@ -42,13 +42,6 @@ class FuzzSeams final : public FileDialogs,
         told = request;
         return MessageAnswer::ok;
     }
-    double width_twips() const override { return 1024 * 15.0; }
-    double height_twips() const override { return 768 * 15.0; }
-    double twips_per_pixel_x() const override { return 15.0; }
-    double window_width_twips(const QWidget&) const override { return 440 * 15.0; }
-    double window_height_twips(const QWidget&) const override { return 500 * 15.0; }
-    void set_window_left(QWidget&, double) override {}
-    void set_window_top(QWidget&, double) override {}
     void end_now() override {}
 };
 

@@ -56,6 +56,50 @@ class Form1Test : public ::testing::Test {
         EXPECT_EQ(timers.run(TimerId::spin), 27);
     }
 
+    // The moments of a game, reached through the real buttons and timers.
+    enum Phase { rest, holding, spinning, counting_up, lamps, nudging, out_of_plays };
+    static constexpr Phase kPhases[] = {rest,  holding, spinning,    counting_up,
+                                        lamps, nudging, out_of_plays};
+    void go_to(Phase phase) {
+        switch (phase) {
+        case rest:
+            break;
+        case holding: // a hold offer with reel 2 held
+            random.push_stops(3, 4, 5);
+            random.push(9, 10);
+            click(form->Start);
+            timers.run(TimerId::spin);
+            click(form->hold02);
+            break;
+        case spinning: // the first tick of a spin
+            random.push_stops(3, 4, 5);
+            click(form->Start);
+            timers.fire(TimerId::spin);
+            break;
+        case counting_up: // the first step of a win of 1.00
+            spin(2, 5, 8);
+            timers.fire(TimerId::winflash);
+            break;
+        case lamps:   // a nudge offer with its first lamp lit
+        case nudging: // ... and, after the lamps, one nudge spent
+            random.push_stops(3, 4, 5);
+            random.push(1, 10);
+            random.push(8, 10);
+            click(form->Start);
+            timers.run(TimerId::spin);
+            timers.fire(TimerId::nudge_flash_on);
+            if (phase == nudging) {
+                timers.run(TimerId::nudge_flash_on);
+                click(form->hold01);
+            }
+            break;
+        case out_of_plays:
+            for (int i = 0; i < 15; ++i)
+                spin(3, 4, 5);
+            break;
+        }
+    }
+
     // What a reel window shows, and one cell of a sheet, in one format to compare.
     static QImage shown(const QLabel* label) {
         return label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);

@@ -162,50 +162,13 @@ TEST_F(Form1Test, AboutCommandShowsTheOneAboutWindowAgainAfterOk) {
 }
 
 TEST_F(Form1Test, NewGameInEveryPhaseGoesBackToTheFirstPanel) {
-    enum Phase { rest, holding, spinning, counting_up, lamps, nudging, out_of_plays };
     screen = ScriptedScreen(15360, 11520, 15);
-    for (Phase phase : {rest, holding, spinning, counting_up, lamps, nudging, out_of_plays}) {
+    for (Phase phase : kPhases) {
         open();
         const Seen first = seen();
         const std::vector<ScriptedScreen::Placement> placed = screen.placed;
         form->mnu_help_about->trigger();
-        switch (phase) {
-        case rest:
-            break;
-        case holding:
-            random.push_stops(3, 4, 5);
-            random.push(9, 10);
-            click(form->Start);
-            timers.run(TimerId::spin);
-            click(form->hold02);
-            break;
-        case spinning:
-            random.push_stops(3, 4, 5);
-            click(form->Start);
-            timers.fire(TimerId::spin);
-            break;
-        case counting_up:
-            spin(2, 5, 8);
-            timers.fire(TimerId::winflash);
-            break;
-        case lamps:
-        case nudging:
-            random.push_stops(3, 4, 5);
-            random.push(1, 10);
-            random.push(8, 10);
-            click(form->Start);
-            timers.run(TimerId::spin);
-            timers.fire(TimerId::nudge_flash_on);
-            if (phase == nudging) {
-                timers.run(TimerId::nudge_flash_on);
-                click(form->hold01);
-            }
-            break;
-        case out_of_plays:
-            for (int i = 0; i < 15; ++i)
-                spin(3, 4, 5);
-            break;
-        }
+        go_to(phase);
         random.values.clear();
         form->mnu_game_new->trigger();
 

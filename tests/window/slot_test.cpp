@@ -49,27 +49,12 @@ TEST_F(Form1Test, PressWithinTheTickOfAReleaseStillGetsThatTick) {
 }
 
 TEST_F(Form1Test, CoinSlotChangesNothingElseInAnyPhase) {
-    enum Phase { rest, spinning, counting_up, nudge_offer, out_of_plays };
-    for (Phase phase : {rest, spinning, counting_up, nudge_offer, out_of_plays}) {
+    for (Phase phase : kPhases) {
         open();
+        go_to(phase);
         if (phase == spinning) {
-            random.push_stops(3, 4, 5);
-            click(form->Start);
-            for (int t = 0; t < 22; ++t)
+            for (int t = 0; t < 21; ++t) // reel 1 has stopped, the others still step
                 timers.fire(TimerId::spin);
-        } else if (phase == counting_up) {
-            spin(2, 5, 8);
-            timers.fire(TimerId::winflash);
-        } else if (phase == nudge_offer) {
-            random.push_stops(3, 4, 5);
-            random.push(1, 10);
-            random.push(8, 10);
-            click(form->Start);
-            timers.run(TimerId::spin);
-            timers.fire(TimerId::nudge_flash_on);
-        } else if (phase == out_of_plays) {
-            for (int i = 0; i < 15; ++i)
-                spin(3, 4, 5);
         }
         const Seen before = seen();
         const zestoria::GameState state = form->machine().state();

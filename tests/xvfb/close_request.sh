@@ -11,19 +11,11 @@ game=$(xv_wait_window "Zestoria!" 15)
 # The window manager's close request, as its close button sends it.
 x wmctrl -i -c "$game"
 box=$(xv_wait_window "Exit?" 10)
-xv_focus "$box"
-keys Return
-xv_wait_gone "$box" 10
-sleep 0.5
-app_alive || fail "the program ended on No"
-window_shown "$game" || fail "the game window went away on No"
+answer_no "$box" "$game"
 
 # Alt+F4, the window manager's key for closing.
 xv_focus "$game"
 keys alt+F4
 box=$(xv_wait_window "Exit?" 10)
-xv_focus "$box"
-keys y
-xv_wait_exit 10
-[ "$APP_RC" = 0 ] || fail "the program ended with code $APP_RC after Yes"
+answer_yes "$box"
 log "ok"

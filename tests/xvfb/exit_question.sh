@@ -17,16 +17,8 @@ ask_exit() {
 }
 
 box=$(ask_exit)
-xv_focus "$box"
-keys Return
-xv_wait_gone "$box" 10
-sleep 0.5
-app_alive || fail "the program ended on No"
-window_shown "$game" || fail "the game window went away on No"
+answer_no "$box" "$game"
 
 box=$(ask_exit)
-xv_focus "$box"
-keys y
-xv_wait_exit 10
-[ "$APP_RC" = 0 ] || fail "the program ended with code $APP_RC after Yes"
+answer_yes "$box"
 log "ok"

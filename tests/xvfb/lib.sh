@@ -349,3 +349,22 @@ reel_position() {
     fi
   done
 }
+
+# The exit question BOX answered No with Enter (its default): the game GAME stays.
+answer_no() {
+  local box=$1 game=$2
+  xv_focus "$box"
+  keys Return
+  xv_wait_gone "$box" 10
+  sleep 0.5
+  app_alive || fail "the program ended on No"
+  window_shown "$game" || fail "the game window went away on No"
+}
+
+# The exit question BOX answered Yes: the program must end with code 0.
+answer_yes() {
+  xv_focus "$1"
+  keys y
+  xv_wait_exit 10
+  [ "$APP_RC" = 0 ] || fail "the program ended with code $APP_RC after Yes"
+}
